@@ -8,7 +8,7 @@ void DlSkinEngineBinder::AttachRes(const std::uint8_t* skin, std::int32_t count,
     // Loaded at the first call, not at start: the file may only have been written just now. A
     // library that cannot be loaded, or lacks the routine, skips this call; the next call tries
     // again.
-    SharedLibrary library = SharedLibrary::OpenByPath(path_);
+    SharedLibrary library = SharedLibrary::OpenByPath(path_, SharedLibrary::Residence::Resident);
     auto* attach = library.Symbol<AttachResFunction>("SkinH_AttachRes");
     if (!attach) return;
     library_ = std::move(library);

@@ -10,10 +10,15 @@ namespace lx {
 class SharedLibrary {
  public:
   SharedLibrary() = default;
-  // Loads exactly the file at the path (never searched for by bare name).
-  static SharedLibrary OpenByPath(const std::string& path) {
+  enum class Residence { Unloadable, Resident };
+
+  // Loads exactly the file at the path (never searched for by bare name). A resident library
+  // stays mapped after its handle is closed: one that registers GLib types, or pulls in GTK,
+  // must never be unmapped while the process runs.
+  static SharedLibrary OpenByPath(const std::string& path, Residence residence) {
     SharedLibrary library;
-    if (!path.empty() && path.front() == '/') library.handle_ = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    const int flags = RTLD_NOW | RTLD_LOCAL | (residence == Residence::Resident ? RTLD_NODELETE : 0);
+    if (!path.empty() && path.front() == '/') library.handle_ = ::dlopen(path.c_str(), flags);
     return library;
   }
   SharedLibrary(SharedLibrary&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
