@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs whatever Debian 12 packages the build, the tests and the benchmarks still lack.
+# Installs whatever Debian 12 packages of the given lists (one package a line; default: the
+# build's and the tests', scripts/packages.txt) are still missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-mapfile -t wanted < <(grep -v -e '^#' -e '^[[:space:]]*$' "$here/packages.txt")
+[ $# -gt 0 ] || set -- "$here/packages.txt"
+mapfile -t wanted < <(cat "$@" | grep -v -e '^#' -e '^[[:space:]]*$')
 missing=()
 for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
