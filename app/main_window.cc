@@ -16,8 +16,6 @@ const std::string& MainWindowCaption() {
   return caption;
 }
 
-const std::string& StartPageAddress() { return Pages().startPage; }
-
 const WindowForm& MainWindow() {
   static const std::array<ControlForm, 3> controls = [] {
     std::array<ControlForm, 3> c{};
@@ -29,7 +27,7 @@ const WindowForm& MainWindow() {
     // Larger than the window and not fitted to it: the window shows its top-left part.
     c[2] = ControlForm{.name = "WebView", .kind = ControlKind::WebBrowser,
                        .left = 0, .top = 0, .width = 912, .height = 616,
-                       .pointer = Pointer::Hand, .url = StartPageAddress()};
+                       .pointer = Pointer::Hand, .url = Pages().startPage};
     return c;
   }();
   static const WindowForm form{

@@ -13,8 +13,6 @@ const WindowForm& MainWindow();
 // The caption: product name and version, 12 spaces, the company, 13 spaces, the web host.
 const std::string& MainWindowCaption();
 inline constexpr std::string_view kTrayTip = "岚汐音乐客户端";
-// "http://" + the service's web host + "/lanxi_beta1.1".
-const std::string& StartPageAddress();
 
 void OnMainWindowCreated(Shell& shell);
 void OnTrayEvent(Shell& shell, std::int32_t kind);

@@ -11,6 +11,9 @@ namespace lx {
 namespace {
 
 constexpr Color kLabelGreen{0x00, 0x80, 0x00};
+// The labels' and the link's font: 宋体-PUA, 16 pixels, bold, GB2312; fontconfig falls back to
+// an installed CJK face.
+constexpr Font kInformationFont{.face = "宋体-PUA", .height = -16, .weight = 700, .charset = 134};
 
 }  // namespace
 

@@ -17,7 +17,7 @@ class TemporaryFile {
  public:
   explicit TemporaryFile(std::string pattern) : name_(pattern.begin(), pattern.end()) {
     name_.push_back('\0');
-    fd_ = ::mkstemp(name_.data());
+    fd_ = ::mkostemp(name_.data(), O_CLOEXEC);
   }
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -70,8 +70,10 @@ std::string PosixFileSystem::ProgramDirectory() {
 }
 
 bool PosixFileSystem::FileExists(const std::string& path) {
+  // Anything standing at the path counts, a link that leads nowhere included: the write would
+  // not replace it either.
   struct stat st {};
-  return ::stat(path.c_str(), &st) == 0;
+  return ::lstat(path.c_str(), &st) == 0;
 }
 
 void PosixFileSystem::WriteWholeFile(const std::string& path, EmbeddedBytes bytes) {
@@ -80,9 +82,12 @@ void PosixFileSystem::WriteWholeFile(const std::string& path, EmbeddedBytes byte
   if (!WriteAll(temp.fd(), bytes.data, bytes.size)) return;
   if (::fchmod(temp.fd(), 0644) != 0 || ::fsync(temp.fd()) != 0) return;
   if (!temp.Close()) return;
-  // link() never replaces a file that appeared at the path meanwhile; the temporary name goes
-  // away with `temp` either way.
-  ::link(temp.name(), path.c_str());
+  // Neither way of putting it in place replaces a file that appeared at the path meanwhile; the
+  // temporary name goes away with `temp` either way. File systems without hard links (FAT,
+  // exFAT, some FUSE ones) refuse link(), and may still rename without replacing.
+  if (::link(temp.name(), path.c_str()) == 0) return;
+  if (errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP || errno == ENOSYS)
+    ::renameat2(AT_FDCWD, temp.name(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE);
 }
 
 void PosixFileSystem::SetFileAttributeValue(const std::string& path, std::uint32_t value) {

@@ -102,6 +102,16 @@ TEST_F(OnDisk, PresentFileOfAnyContentIsLeftAsItIs) {
   EXPECT_EQ(engine.calls, 2);
 }
 
+TEST_F(OnDisk, LinkLeadingNowhereCountsAsPresent) {
+  fs::create_symlink(dir / "elsewhere", library);
+  DirectoryFileSystem files(dir);
+  NoEngine engine;
+  SkinManager skins(files, engine, BuiltInSkins(), SkinEngineLibraryFile());
+  skins.EnsureSkinEngineLibrary();
+  EXPECT_TRUE(fs::is_symlink(library));
+  EXPECT_EQ(Entries(), std::vector<fs::path>{library});
+}
+
 TEST_F(OnDisk, WriteThatStopsPartwayLeavesNoFileAndIsRetried) {
   // A file-size limit below the library's size makes the write stop partway, as a full disk would.
   struct sigaction ignore {}, previous {};
