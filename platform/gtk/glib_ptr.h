@@ -1,7 +1,7 @@
 #pragma once
 // Owning pointers for the GLib, GObject and GStreamer values the backend holds. Each frees its
 // value the way the library asks for: an object by dropping its reference, an error with
-// g_error_free.
+// g_error_free. std::unique_ptr calls a deleter only for a non-null value.
 #include <glib-object.h>
 #include <glib.h>
 
@@ -10,9 +10,7 @@
 namespace lx::gtk {
 
 struct GObjectUnref {
-  void operator()(gpointer object) const {
-    if (object != nullptr) g_object_unref(object);
-  }
+  void operator()(gpointer object) const { g_object_unref(object); }
 };
 
 // One reference to a GObject: adopts a reference that is already owned (a *_new() result of a
@@ -28,9 +26,7 @@ GObjectPtr<T> Share(T* object) {
 }
 
 struct GErrorDeleter {
-  void operator()(GError* error) const {
-    if (error != nullptr) g_error_free(error);
-  }
+  void operator()(GError* error) const { g_error_free(error); }
 };
 using GErrorPtr = std::unique_ptr<GError, GErrorDeleter>;
 

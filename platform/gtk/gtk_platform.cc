@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -113,9 +114,11 @@ void GtkPlatform::SetTrayIcon(const WindowForm& window, EmbeddedBytes icon, std:
   if (loaded == nullptr) return;
   if (!loaded->tray) {
     const WindowForm* form = &window;
-    loaded->tray = std::make_unique<TrayIcon>([this, form](std::int32_t kind) {
-      if (form->onTrayEvent != nullptr && shell_ != nullptr) form->onTrayEvent(*shell_, kind);
-    });
+    loaded->tray = std::make_unique<TrayIcon>(
+        [this, form](std::int32_t kind) {
+          if (form->onTrayEvent != nullptr && shell_ != nullptr) form->onTrayEvent(*shell_, kind);
+        },
+        [this] { OnTrayLost(); });
   }
   loaded->tray->Set(icon, tip);
 }
@@ -124,10 +127,13 @@ void GtkPlatform::PopUpTrayMenu(const WindowForm& window, const MenuItem& root) 
   LoadedWindow* loaded = Find(window);
   if (loaded == nullptr || shell_ == nullptr) return;
   const std::span<const MenuItem> tree = window.menu;
-  if (tree.empty() || &root < tree.data() || &root >= tree.data() + tree.size()) return;
+  // The root must be an entry of the window's own tree.
+  const auto entry = std::find_if(tree.begin(), tree.end(),
+                                  [&root](const MenuItem& item) { return &item == &root; });
+  if (entry == tree.end()) return;
   OwnedWidget& menu = loaded->menus[&root];
   // The tree never changes while the program runs: one menu serves every popup.
-  if (!menu) menu = BuildPopupMenu(tree, static_cast<std::size_t>(&root - tree.data()), *shell_);
+  if (!menu) menu = BuildPopupMenu(tree, static_cast<std::size_t>(entry - tree.begin()), *shell_);
   PopUpAtPointer(menu.get());
 }
 
@@ -199,6 +205,13 @@ bool GtkPlatform::OnCloseRequest(const WindowForm& window) {
   const bool trayHoldsIcon = loaded != nullptr && loaded->tray && loaded->tray->IsEmbedded();
   if (!trayHoldsIcon && gtk_main_level() > 0) gtk_main_quit();
   return true;
+}
+
+void GtkPlatform::OnTrayLost() {
+  if (startWindow_ == nullptr) return;
+  LoadedWindow* loaded = Find(*startWindow_);
+  if (loaded == nullptr || gtk_widget_get_visible(loaded->built.window)) return;
+  gtk_window_present(GTK_WINDOW(loaded->built.window));
 }
 
 gboolean GtkPlatform::OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer data) {

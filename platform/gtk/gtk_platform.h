@@ -9,7 +9,9 @@
 //   is mapped, not yet painted: it paints once the message loop runs).
 // - RunMessageLoop runs the GTK main loop; its operand means nothing. It returns when the start
 //   window is closed by its frame while no tray holds the icon. While a tray holds it, closing
-//   the start window only hides it (its page keeps playing; the tray brings it back).
+//   the start window only hides it (its page keeps playing; the tray brings it back). Should the
+//   tray let the icon go (it ended or crashed) while the start window is hidden, the window is
+//   shown again: nothing else could bring it back.
 // - EndProgram stops the sound and ends the process at once with the code.
 // - LoadWindow's switch says whether the window is shown at once. A window that is already
 //   loaded is not built again: with the switch set, it is brought to the front. A secondary
@@ -70,10 +72,13 @@ class GtkPlatform final : public Platform {
 
   LoadedWindow* Find(const WindowForm& window) const;
   LoadedWindow* Build(const WindowForm& window);
-  // The window was destroyed (by DestroyLoadedWindow, by its frame or with its parent).
+  // GTK destroyed the window (a secondary window closed by its frame). DestroyLoadedWindow does
+  // not come through here: it disconnects first.
   void Forget(const WindowForm& window);
   // The window's frame asked to close it. True: the close is handled here.
   bool OnCloseRequest(const WindowForm& window);
+  // The tray let the icon go: a hidden start window would be out of the user's reach.
+  void OnTrayLost();
 
   static gboolean OnDeleteEvent(GtkWidget*, GdkEvent*, gpointer loaded);
   static void OnDestroy(GtkWidget*, gpointer loaded);

@@ -24,7 +24,8 @@ std::optional<std::int32_t> TrayEventKind(const GdkEventButton& press) {
   return std::nullopt;
 }
 
-TrayIcon::TrayIcon(EventSink onEvent) : onEvent_(std::move(onEvent)) {}
+TrayIcon::TrayIcon(EventSink onEvent, LossSink onLost)
+    : onEvent_(std::move(onEvent)), onLost_(std::move(onLost)) {}
 
 TrayIcon::~TrayIcon() {
   // The icon may outlive this object in a pending signal emission; cut it loose first.
@@ -41,6 +42,7 @@ void TrayIcon::Set(EmbeddedBytes icon, std::string_view tip) {
                         : gtk_status_icon_new());
     // Every press is answered here; the icon's own activate and popup-menu signals stay unused.
     g_signal_connect(icon_.get(), "button-press-event", G_CALLBACK(OnButtonPress), this);
+    g_signal_connect(icon_.get(), "notify::embedded", G_CALLBACK(OnEmbeddedChanged), this);
   } else if (picture) {
     gtk_status_icon_set_from_pixbuf(icon_.get(), picture.get());
   }
@@ -61,6 +63,13 @@ gboolean TrayIcon::OnButtonPress(GtkStatusIcon*, GdkEventButton* event, gpointer
   EventSink sink = static_cast<TrayIcon*>(self)->onEvent_;
   sink(*kind);
   return TRUE;
+}
+
+void TrayIcon::OnEmbeddedChanged(GObject*, GParamSpec*, gpointer self) {
+  auto* tray = static_cast<TrayIcon*>(self);
+  if (tray->IsEmbedded() || !tray->onLost_) return;
+  LossSink sink = tray->onLost_;  // as for the events: it may change windows
+  sink();
 }
 
 }  // namespace lx::gtk

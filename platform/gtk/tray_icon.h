@@ -25,8 +25,11 @@ std::optional<std::int32_t> TrayEventKind(const GdkEventButton& press);
 class TrayIcon {
  public:
   using EventSink = std::function<void(std::int32_t kind)>;
+  using LossSink = std::function<void()>;
 
-  explicit TrayIcon(EventSink onEvent);
+  // onEvent hears the user's actions on the icon; onLost (may be empty) hears that the tray
+  // holding the icon let it go (the tray ended or crashed), so the user can no longer reach it.
+  explicit TrayIcon(EventSink onEvent, LossSink onLost = {});
   ~TrayIcon();
   TrayIcon(const TrayIcon&) = delete;
   TrayIcon& operator=(const TrayIcon&) = delete;
@@ -39,8 +42,10 @@ class TrayIcon {
 
  private:
   static gboolean OnButtonPress(GtkStatusIcon*, GdkEventButton* event, gpointer self);
+  static void OnEmbeddedChanged(GObject*, GParamSpec*, gpointer self);
 
   EventSink onEvent_;
+  LossSink onLost_;
   GObjectPtr<GtkStatusIcon> icon_;
 };
 

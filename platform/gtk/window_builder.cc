@@ -55,7 +55,9 @@ GtkWidget* BuildControl(const ControlForm& form, Shell& shell) {
   }
   NameAfter(widget, form.name);
   gtk_widget_set_size_request(widget, form.width, form.height);
-  // A hyperlink box always shows the hand, and a web view sets its pointer itself.
+  // A hyperlink box always shows the hand. A web view is given the stored pointer as it is built
+  // (BuildWebView); once the pointer moves over the page, WebKit replaces it with the one the
+  // page asks for.
   if (form.kind != ControlKind::HyperlinkBox && form.kind != ControlKind::WebBrowser) {
     ApplyPointer(widget, form.pointer);
   }

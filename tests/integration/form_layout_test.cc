@@ -60,6 +60,7 @@ struct LayoutForm {
                                    .font = &kLabelFont};
     controls[kButton] = ControlForm{.name = "Button", .kind = ControlKind::PictureButton,
                                     .left = 220, .top = 100, .width = 47, .height = 25,
+                                    .pointer = Pointer::Hand,
                                     .images = {BytesOf(pictures.buttonNormal),
                                                BytesOf(pictures.buttonLit), {}, {}},
                                     .onClicked = OnTestButtonClicked};
@@ -274,6 +275,42 @@ TEST_F(FormLayoutTest, ALinkShowsItsCaptionInTheColourOfItsState) {
 
   MovePointerTo(ScreenPoint(built_->client, 210, 240));
   EXPECT_TRUE(RunUntil([&] { return shot().Count(kUnvisited) > 30 && shot().Count(kHover) == 0; }));
+}
+
+// The cursor the X server shows over the widget's input: its own window's, or for a windowless
+// widget (a button) the input window it keeps in its parent's window.
+GdkCursor* CursorOver(GtkWidget* widget) {
+  GdkWindow* window = gtk_widget_get_window(widget);
+  if (gtk_widget_get_has_window(widget)) return gdk_window_get_cursor(window);
+  for (GList* child = gdk_window_peek_children(window); child != nullptr; child = child->next) {
+    gpointer owner = nullptr;
+    gdk_window_get_user_data(GDK_WINDOW(child->data), &owner);
+    if (owner == widget) return gdk_window_get_cursor(GDK_WINDOW(child->data));
+  }
+  ADD_FAILURE() << "no input window of its own";
+  return nullptr;
+}
+
+TEST_F(FormLayoutTest, TheHandPointerShowsWhereItIsStoredAndTheDefaultElsewhere) {
+  // GDK hands out one cursor per name and display.
+  gtk::GObjectPtr<GdkCursor> hand(gdk_cursor_new_from_name(gdk_display_get_default(), "pointer"));
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(CursorOver(control(kLink)), hand.get()) << "a link always shows the hand";
+  EXPECT_EQ(CursorOver(control(kButton)), hand.get());
+  // No cursor of their own: the X server shows the default one.
+  EXPECT_EQ(CursorOver(built_->client), nullptr);
+  EXPECT_EQ(CursorOver(control(kBackdrop)), nullptr);
+  EXPECT_EQ(CursorOver(control(kCorner)), nullptr);
+
+  // A window with the hand stored shows it over its whole client area.
+  WindowForm handWindow{.name = "HandWindow", .left = 500, .top = 60, .width = 200,
+                        .height = 150, .pointer = Pointer::Hand};
+  backend_.platform.LoadWindow(handWindow, form_.window, true);
+  const gtk::BuiltWindow* built = backend_.platform.FindLoadedWindow(handWindow);
+  ASSERT_NE(built, nullptr);
+  ASSERT_TRUE(WaitUntilPainted(built->window));
+  EXPECT_EQ(CursorOver(built->client), hand.get());
+  backend_.platform.DestroyLoadedWindow(handWindow);
 }
 
 TEST_F(FormLayoutTest, TheCaptionIsShownExactlyAsWritten) {

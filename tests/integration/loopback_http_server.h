@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP server on the loopback interface, on a port of its own choosing: serves fixed
 // pages and remembers every path it was asked for.
+#include <cstddef>
 #include <map>
 #include <mutex>
 #include <string>
@@ -22,10 +23,23 @@ class LoopbackHttpServer {
   bool WasAskedFor(const std::string& path) const;
 
  private:
+  // One client connection: the request as far as it came, then the answer as far as it is left
+  // to send.
+  struct Connection {
+    int descriptor = -1;
+    std::string request;
+    std::string answer;
+    std::size_t sent = 0;
+  };
+
+  // Waits on the listener and every open connection at once, so that a client that connects and
+  // sends nothing (a browser connects ahead of time) holds no other client up.
   void Serve();
-  void Answer(int connection);
-  // Until the descriptor can be read; false once the server is stopping.
-  bool WaitFor(int descriptor) const;
+  // Reads what the client sent; false once the connection is done with.
+  bool Receive(Connection& connection);
+  // Sends what the socket takes of the answer; false once the connection is done with.
+  bool Send(Connection& connection);
+  std::string AnswerTo(const std::string& request);
 
   std::map<std::string, std::string> pages_;
   int listener_ = -1;

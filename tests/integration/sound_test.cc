@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -106,8 +107,8 @@ class PulseServer {
       g_subprocess_wait(server_, nullptr, nullptr);
       g_object_unref(server_);
     }
-    const std::string remove = "rm -rf " + std::string(dir_);
-    std::system(remove.c_str());
+    std::error_code ignored;  // what cannot be removed stays behind in the temporary directory
+    std::filesystem::remove_all(dir_, ignored);
     g_free(dir_);
   }
 

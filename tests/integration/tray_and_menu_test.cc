@@ -135,7 +135,7 @@ TEST(PopupMenuTest, TheEntriesUnderTheRootFormTheMenuAndItsSubmenus) {
   EXPECT_EQ(g_recorded.ask + g_recorded.quit + g_recorded.helpHeader, 0);
 }
 
-// A session with a tray: trayer runs for the whole suite.
+// A session with a tray: trayer runs for the whole suite, started again if a test stopped it.
 class TrayTest : public ::testing::Test {
  public:
   void ClickIcon(const std::string& clicks) {
@@ -145,7 +145,10 @@ class TrayTest : public ::testing::Test {
   }
 
  protected:
-  static void SetUpTestSuite() {
+  static void SetUpTestSuite() { StartTray(); }
+  static void TearDownTestSuite() { StopTray(); }
+
+  static void StartTray() {
     GError* error = nullptr;
     tray_ = g_subprocess_new(GSubprocessFlags(G_SUBPROCESS_FLAGS_STDOUT_SILENCE |
                                               G_SUBPROCESS_FLAGS_STDERR_SILENCE),
@@ -154,7 +157,7 @@ class TrayTest : public ::testing::Test {
                              "true", nullptr);
     if (error != nullptr) g_error_free(error);
   }
-  static void TearDownTestSuite() {
+  static void StopTray() {
     if (tray_ == nullptr) return;
     g_subprocess_force_exit(tray_);
     g_subprocess_wait(tray_, nullptr, nullptr);
@@ -163,15 +166,21 @@ class TrayTest : public ::testing::Test {
   }
 
   void SetUp() override {
+    if (tray_ == nullptr) StartTray();
     ASSERT_NE(tray_, nullptr) << "trayer did not start";
     g_recorded = {};
     g_platform = &backend_.platform;
     g_startForm = &start_;
     backend_.platform.LoadStartWindow(start_);
     ASSERT_TRUE(WaitUntilPainted(Window()));
-    backend_.platform.SetTrayIcon(start_, BytesOf(iconFile_), "岚汐音乐客户端");
+    backend_.platform.SetTrayIcon(start_, BytesOf(iconFile_), kTip);
     const gtk::TrayIcon* icon = backend_.platform.FindTrayIcon(start_);
     ASSERT_NE(icon, nullptr);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gchar* tip = gtk_status_icon_get_tooltip_text(icon->widget());
+    G_GNUC_END_IGNORE_DEPRECATIONS
+    EXPECT_STREQ(tip, kTip);
+    g_free(tip);
     // The tray embeds the icon, then sizes and maps it.
     ASSERT_TRUE(RunUntil([&] {
       const GdkRectangle area = IconArea();
@@ -208,6 +217,7 @@ class TrayTest : public ::testing::Test {
     return plug;
   }
 
+  static constexpr const char* kTip = "岚汐音乐客户端";
   static GSubprocess* tray_;
   std::vector<std::uint8_t> iconFile_ = TrayIconFile();
   WindowForm start_{.name = "Start", .left = 100, .top = 100, .width = 400, .height = 300,
@@ -273,19 +283,19 @@ TEST_F(TrayTest, ClosingTheStartWindowHidesItAndADoubleClickBringsItBack) {
   GdkRectangle before;
   gdk_window_get_frame_extents(gtk_widget_get_window(window), &before);
   bool timedOut = false;
-  g_signal_connect(window, "hide", G_CALLBACK(+[](GtkWidget*, gpointer self) {
-                     // The loop must still run: the double click is answered inside it.
-                     auto* test = static_cast<TrayTest*>(self);
-                     g_idle_add(
-                         [](gpointer t) -> gboolean {
-                           static_cast<TrayTest*>(t)->ClickIcon("--repeat 2 --delay 80 1");
-                           return G_SOURCE_REMOVE;
-                         },
-                         test);
-                   }),
-                   this);
-  g_signal_connect(window, "show", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }),
-                   nullptr);
+  const gulong onHide = g_signal_connect(
+      window, "hide", G_CALLBACK(+[](GtkWidget*, gpointer self) {
+        // The loop must still run: the double click is answered inside it.
+        g_idle_add(
+            [](gpointer t) -> gboolean {
+              static_cast<TrayTest*>(t)->ClickIcon("--repeat 2 --delay 80 1");
+              return G_SOURCE_REMOVE;
+            },
+            self);
+      }),
+      this);
+  const gulong onShow = g_signal_connect(
+      window, "show", G_CALLBACK(+[](GtkWidget*, gpointer) { gtk_main_quit(); }), nullptr);
   g_idle_add(
       [](gpointer w) -> gboolean {
         gtk_window_close(GTK_WINDOW(w));
@@ -302,6 +312,9 @@ TEST_F(TrayTest, ClosingTheStartWindowHidesItAndADoubleClickBringsItBack) {
       &timedOut);
   backend_.platform.RunMessageLoop(0);
   if (!timedOut) g_source_remove(guard);
+  // The window is hidden again as it is destroyed: that must click nothing.
+  g_signal_handler_disconnect(window, onHide);
+  g_signal_handler_disconnect(window, onShow);
   EXPECT_FALSE(timedOut);
   EXPECT_TRUE(gtk_widget_get_visible(window));
   EXPECT_EQ(g_recorded.kinds, (std::vector<std::int32_t>{1, 1, 2}));
@@ -311,6 +324,20 @@ TEST_F(TrayTest, ClosingTheStartWindowHidesItAndADoubleClickBringsItBack) {
   gdk_window_get_frame_extents(gtk_widget_get_window(window), &after);
   EXPECT_TRUE(gdk_rectangle_equal(&before, &after))
       << after.x << "," << after.y << " " << after.width << "x" << after.height;
+}
+
+TEST_F(TrayTest, AHiddenStartWindowComesBackWhenTheTrayGoesAway) {
+  GtkWidget* window = Window();
+  gtk_window_close(GTK_WINDOW(window));
+  ASSERT_TRUE(RunUntil([&] { return !gtk_widget_get_visible(window); }));
+  ASSERT_TRUE(backend_.platform.FindTrayIcon(start_)->IsEmbedded());
+
+  // The tray ends: the icon is out of reach, and the window must not be.
+  StopTray();
+  EXPECT_TRUE(RunUntil([&] { return gtk_widget_get_visible(window); }))
+      << "the window stayed hidden with no tray to bring it back";
+  EXPECT_FALSE(backend_.platform.FindTrayIcon(start_)->IsEmbedded());
+  EXPECT_TRUE(g_recorded.kinds.empty());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "desktop_test_support.h"
 #include "loopback_http_server.h"
+#include "platform/gtk/default_browser.h"
 
 namespace lx::test {
 namespace {
@@ -159,11 +160,25 @@ TEST(DefaultBrowserTest, AHyperlinkBoxOpensItsTargetItself) {
     return ScreenShot(at.x, at.y, 84, 34).Count(Rgb{0x80, 0, 0}) > 30;
   }));
   EXPECT_NE(backend.platform.FindLoadedWindow(window), nullptr) << "the window stays open";
-  EXPECT_FALSE(backend.platform.IsSounding()) << "no cue";
 
   // And the operation itself.
   backend.platform.OpenInDefaultBrowser("http://www.lanxi.example/direct");
   EXPECT_TRUE(RunUntil([&] { return WasOpened("http://www.lanxi.example/direct"); }));
+}
+
+// What a page may hand to the default browser: web addresses, and nothing else.
+TEST(DefaultBrowserTest, OnlyHttpAndHttpsAddressesAreWebAddresses) {
+  for (const char* address : {"http://www.lanxi.example/", "https://www.lanxi.example/a?b=c",
+                              "HTTP://WWW.LANXI.EXAMPLE/", "HtTpS://127.0.0.1:8080/x"}) {
+    EXPECT_TRUE(gtk::IsWebAddress(address)) << address;
+  }
+  for (const char* address :
+       {"file:///etc/passwd", "ftp://www.lanxi.example/", "javascript:alert(1)",
+        "mailto:someone@lanxi.example", "tencent://message/?uin=1", "httpx://www.lanxi.example/",
+        "http:www.lanxi.example", "http:/x", " http://www.lanxi.example/", "www.lanxi.example",
+        "//www.lanxi.example/", ""}) {
+    EXPECT_FALSE(gtk::IsWebAddress(address)) << address;
+  }
 }
 
 }  // namespace

@@ -134,14 +134,16 @@ TEST_F(WindowLifecycleTest, ClosingTheStartWindowWithNoTrayEndsTheMessageLoop) {
 }
 
 TEST_F(WindowLifecycleTest, PendingEventsAreHandledBeforeProcessPendingEventsReturns) {
+  // At different priorities: one round of the loop handles only those of the highest.
   int handled = 0;
-  for (int i = 0; i < 3; ++i) {
-    g_idle_add(
+  for (const int priority : {G_PRIORITY_LOW, G_PRIORITY_DEFAULT_IDLE, G_PRIORITY_HIGH}) {
+    g_idle_add_full(
+        priority,
         [](gpointer count) -> gboolean {
           ++*static_cast<int*>(count);
           return G_SOURCE_REMOVE;
         },
-        &handled);
+        &handled, nullptr);
   }
   backend_.platform.ProcessPendingEvents();
   EXPECT_EQ(handled, 3);
