@@ -34,9 +34,11 @@ void InstallRecordingBrowser() {
   chmod(script.c_str(), 0700);
   std::ofstream(applications + "/lx-recorder.desktop")
       << "[Desktop Entry]\nType=Application\nName=Recorder\nExec=" << script
-      << " %u\nMimeType=x-scheme-handler/http;\n";
+      << " %u\nMimeType=x-scheme-handler/http;x-scheme-handler/lxtest;\n";
+  // It also stands for some other program's scheme, which a page must not be able to start.
   std::ofstream(ConfigHome() + "/mimeapps.list")
-      << "[Default Applications]\nx-scheme-handler/http=lx-recorder.desktop\n";
+      << "[Default Applications]\nx-scheme-handler/http=lx-recorder.desktop\n"
+      << "x-scheme-handler/lxtest=lx-recorder.desktop\n";
 }
 
 bool WasOpened(const std::string& address) {
@@ -49,13 +51,17 @@ bool WasOpened(const std::string& address) {
 }
 
 // The page: it calls back to its server once it runs; its left part is a link that asks for a
-// window of its own, its right part a button whose script opens one.
+// window of its own, its right part a button whose script opens one; below them a button that
+// asks for a window on another program's scheme.
 constexpr const char* kStartPage = R"page(<!doctype html>
 <html><body style="margin:0">
 <a href="/by-link" target="_blank"
    style="position:absolute;left:0;top:0;width:200px;height:200px;background:#00f"></a>
 <button onclick="window.open('/by-script')"
    style="position:absolute;left:200px;top:0;width:200px;height:200px;border:0;background:#0f0">
+</button>
+<button onclick="window.open('lxtest:payload')"
+   style="position:absolute;left:0;top:200px;width:400px;height:40px;border:0;background:#f00">
 </button>
 <script>fetch('/ran');</script>
 </body></html>)page";
@@ -120,6 +126,9 @@ TEST_F(WebAndBrowserTest, WhatThePageOpensInANewWindowGoesToTheDefaultBrowser) {
     int x, y;  // in the view
     const char* path;
   };
+  // Another program's scheme first: by the time the web addresses have arrived, it would have too.
+  MovePointerTo(ScreenPoint(view, 100, 220));
+  ClickButton(1);
   const Case cases[] = {{100, 100, "/by-link"}, {300, 100, "/by-script"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
@@ -127,6 +136,7 @@ TEST_F(WebAndBrowserTest, WhatThePageOpensInANewWindowGoesToTheDefaultBrowser) {
     ClickButton(1);
     EXPECT_TRUE(RunUntil([&] { return WasOpened(server_.Address(c.path)); }));
   }
+  EXPECT_FALSE(WasOpened("lxtest:payload"));
   // The view itself stays on its page, and no second window appeared.
   EXPECT_EQ(webkit_web_view_get_uri(WEBKIT_WEB_VIEW(view)), startAddress_);
   EXPECT_FALSE(server_.WasAskedFor("/by-link"));
