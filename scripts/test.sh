@@ -11,7 +11,8 @@ jobs=$(nproc)
 
 echo "== unit tier under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$top" -B "$top/build-asan" -DCMAKE_BUILD_TYPE=Debug -DLX_SANITIZE=ON
-cmake --build "$top/build-asan" -j"$jobs"
+# Only what the unit tier runs: the GUI tiers are not run under the sanitizers.
+cmake --build "$top/build-asan" -j"$jobs" --target unit_tests carried_data_test lx_engine_unit_tests lx_skin_engine
 (cd "$top/build-asan" && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j"$jobs" -L unit)
 
