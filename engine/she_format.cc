@@ -20,19 +20,6 @@ std::uint32_t ReadLe32(const std::uint8_t* p) {
          static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-// Ends a liblzma stream whatever way the decoding leaves.
-class LzmaStream {
- public:
-  LzmaStream() = default;
-  LzmaStream(const LzmaStream&) = delete;
-  LzmaStream& operator=(const LzmaStream&) = delete;
-  ~LzmaStream() { lzma_end(&stream_); }
-  lzma_stream* get() { return &stream_; }
-
- private:
-  lzma_stream stream_ = LZMA_STREAM_INIT;
-};
-
 }  // namespace
 
 const char* Describe(SheError error) {
@@ -66,45 +53,57 @@ SheError ReadSheHeader(std::span<const std::uint8_t> file, SheHeader& header) {
   return SheError::kNone;
 }
 
-SheError UnpackSheFile(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& content) {
-  content.clear();
-  SheHeader header;
-  if (const SheError error = ReadSheHeader(file, header); error != SheError::kNone) return error;
+namespace {
 
-  std::vector<std::uint8_t> out;
+// The decoder and its window, kept from one skin to the next. Made anew for every skin, they and
+// the content took fresh pages from the kernel each time, and being handed (and zeroed) those
+// pages took longer than the decoding itself. The window is the largest content the engine
+// accepts, so that one allocation fits every skin; a skin touches only the part it reaches.
+class Decoder {
+ public:
+  Decoder() = default;
+  Decoder(const Decoder&) = delete;
+  Decoder& operator=(const Decoder&) = delete;
+  ~Decoder() { lzma_end(&stream_); }
+  lzma_stream* get() { return &stream_; }
+
+ private:
+  lzma_stream stream_ = LZMA_STREAM_INIT;
+};
+
+SheError Decode(std::span<const std::uint8_t> file, std::uint32_t length,
+                std::vector<std::uint8_t>& content) {
   try {
-    out.resize(header.unpacked_size);
+    content.resize(length);
   } catch (const std::bad_alloc&) {
     return SheError::kOutOfMemory;
   }
 
   // The raw LZMA1 decoder that is told the length: it stops there and accepts an end marker
-  // only right at that point, so a stream that would give more or less is refused. The window
-  // need not exceed the content: no match can reach further back than the start of the output,
-  // so a window of the content's length decodes every valid stream and keeps the decoder's own
-  // memory within the same cap as the content.
+  // only right at that point, so a stream that would give more or less is refused, and so is a
+  // match that reaches back past the start of the output, whatever the window's size.
   lzma_options_lzma options{};
-  options.dict_size = std::max<std::uint32_t>(LZMA_DICT_SIZE_MIN, header.unpacked_size);
+  options.dict_size = kMaxUnpackedSize;
   options.lc = 3;
   options.lp = 0;
   options.pb = 2;
   options.ext_flags = LZMA_LZMA1EXT_ALLOW_EOPM;
-  lzma_set_ext_size(options, header.unpacked_size);
+  lzma_set_ext_size(options, length);
   const std::array<lzma_filter, 2> filters = {{
       {LZMA_FILTER_LZMA1EXT, &options},
       {LZMA_VLI_UNKNOWN, nullptr},
   }};
 
-  LzmaStream stream;
-  const lzma_ret init = lzma_raw_decoder(stream.get(), filters.data());
+  static thread_local Decoder decoder;
+  lzma_stream* s = decoder.get();
+  const lzma_ret init = lzma_raw_decoder(s, filters.data());
   if (init == LZMA_MEM_ERROR) return SheError::kOutOfMemory;
   if (init != LZMA_OK) return SheError::kCorruptStream;
 
-  lzma_stream* s = stream.get();
   s->next_in = file.data() + kSheHeaderSize;
   s->avail_in = file.size() - kSheHeaderSize;
-  s->next_out = out.data();
-  s->avail_out = out.size();
+  s->next_out = content.data();
+  s->avail_out = content.size();
   lzma_ret ret;
   do {
     ret = lzma_code(s, LZMA_FINISH);
@@ -113,16 +112,26 @@ SheError UnpackSheFile(std::span<const std::uint8_t> file, std::vector<std::uint
   switch (ret) {
     case LZMA_STREAM_END:
       if (s->avail_in != 0) return SheError::kTrailingBytes;
-      if (s->total_out != header.unpacked_size) return SheError::kCorruptStream;
-      break;
+      if (s->total_out != length) return SheError::kCorruptStream;
+      return SheError::kNone;
     case LZMA_BUF_ERROR:
       // No progress with all input given: the stream stops short.
       return s->avail_in == 0 ? SheError::kTruncatedStream : SheError::kCorruptStream;
     case LZMA_MEM_ERROR: return SheError::kOutOfMemory;
     default: return SheError::kCorruptStream;
   }
-  content = std::move(out);
-  return SheError::kNone;
+}
+
+}  // namespace
+
+SheError UnpackSheFile(std::span<const std::uint8_t> file, std::vector<std::uint8_t>& content) {
+  // Cleared, not freed: a caller that keeps its vector for the next skin keeps its memory too.
+  content.clear();
+  SheHeader header;
+  if (const SheError error = ReadSheHeader(file, header); error != SheError::kNone) return error;
+  const SheError error = Decode(file, header.unpacked_size, content);
+  if (error != SheError::kNone) content.clear();
+  return error;
 }
 
 }  // namespace lx::engine
