@@ -108,31 +108,24 @@ std::vector<std::uint8_t> SolidBmp(int width, int height, Rgb colour) {
   const int rowBytes = (width * 3 + 3) & ~3;
   const std::uint32_t pixelBytes = static_cast<std::uint32_t>(rowBytes * height);
   const std::uint32_t fileBytes = 54 + pixelBytes;
-  std::vector<std::uint8_t> file;
-  auto put16 = [&](std::uint32_t v) {
-    file.push_back(static_cast<std::uint8_t>(v));
-    file.push_back(static_cast<std::uint8_t>(v >> 8));
-  };
-  auto put32 = [&](std::uint32_t v) {
-    put16(v & 0xFFFF);
-    put16(v >> 16);
-  };
+  LittleEndianFile out;
+  std::vector<std::uint8_t>& file = out.bytes;
   file.push_back('B');
   file.push_back('M');
-  put32(fileBytes);
-  put32(0);
-  put32(54);
-  put32(40);
-  put32(static_cast<std::uint32_t>(width));
-  put32(static_cast<std::uint32_t>(height));
-  put16(1);
-  put16(24);
-  put32(0);
-  put32(pixelBytes);
-  put32(2835);
-  put32(2835);
-  put32(0);
-  put32(0);
+  out.U32(fileBytes);
+  out.U32(0);
+  out.U32(54);
+  out.U32(40);
+  out.U32(static_cast<std::uint32_t>(width));
+  out.U32(static_cast<std::uint32_t>(height));
+  out.U16(1);
+  out.U16(24);
+  out.U32(0);
+  out.U32(pixelBytes);
+  out.U32(2835);
+  out.U32(2835);
+  out.U32(0);
+  out.U32(0);
   for (int row = 0; row < height; ++row) {
     for (int column = 0; column < width; ++column) {
       file.push_back(colour.b);
@@ -141,7 +134,7 @@ std::vector<std::uint8_t> SolidBmp(int width, int height, Rgb colour) {
     }
     for (int pad = width * 3; pad < rowBytes; ++pad) file.push_back(0);
   }
-  return file;
+  return std::move(out.bytes);
 }
 
 std::vector<std::uint8_t> TwoColourJpeg(int width, int height, Rgb left, Rgb right) {

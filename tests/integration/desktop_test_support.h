@@ -72,6 +72,20 @@ void ClickButton(int button);
 
 // A 24-bit BMP file of one colour.
 std::vector<std::uint8_t> SolidBmp(int width, int height, Rgb colour);
+
+// Builds a file of little-endian fields, as BMP and WAV headers are.
+struct LittleEndianFile {
+  std::vector<std::uint8_t> bytes;
+  void U16(std::uint32_t v) {
+    bytes.push_back(static_cast<std::uint8_t>(v));
+    bytes.push_back(static_cast<std::uint8_t>(v >> 8));
+  }
+  void U32(std::uint32_t v) {
+    U16(v & 0xFFFF);
+    U16(v >> 16);
+  }
+  void Tag(const char (&tag)[5]) { bytes.insert(bytes.end(), tag, tag + 4); }
+};
 // A JPEG file: the left half one colour, the right half another.
 std::vector<std::uint8_t> TwoColourJpeg(int width, int height, Rgb left, Rgb right);
 

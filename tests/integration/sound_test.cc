@@ -26,36 +26,25 @@ constexpr int kBlock = kRate / 50;  // 20 ms
 // A cue file as the program carries them: PCM, mono, 22,050 Hz, 16-bit, a 44-byte header.
 std::vector<std::uint8_t> ToneWav(double hertz, double seconds) {
   const auto samples = static_cast<std::uint32_t>(seconds * kRate);
-  std::vector<std::uint8_t> file;
-  auto put16 = [&](std::uint32_t v) {
-    file.push_back(static_cast<std::uint8_t>(v));
-    file.push_back(static_cast<std::uint8_t>(v >> 8));
-  };
-  auto put32 = [&](std::uint32_t v) {
-    put16(v & 0xFFFF);
-    put16(v >> 16);
-  };
-  auto tag = [&](const char* t) {
-    for (int i = 0; i < 4; ++i) file.push_back(static_cast<std::uint8_t>(t[i]));
-  };
-  tag("RIFF");
-  put32(36 + samples * 2);
-  tag("WAVE");
-  tag("fmt ");
-  put32(16);
-  put16(1);
-  put16(1);
-  put32(kRate);
-  put32(kRate * 2);
-  put16(2);
-  put16(16);
-  tag("data");
-  put32(samples * 2);
+  LittleEndianFile file;
+  file.Tag("RIFF");
+  file.U32(36 + samples * 2);
+  file.Tag("WAVE");
+  file.Tag("fmt ");
+  file.U32(16);
+  file.U16(1);
+  file.U16(1);
+  file.U32(kRate);
+  file.U32(kRate * 2);
+  file.U16(2);
+  file.U16(16);
+  file.Tag("data");
+  file.U32(samples * 2);
   for (std::uint32_t i = 0; i < samples; ++i) {
     const double value = 12000.0 * std::sin(2.0 * M_PI * hertz * i / kRate);
-    put16(static_cast<std::uint16_t>(static_cast<std::int16_t>(value)));
+    file.U16(static_cast<std::uint16_t>(static_cast<std::int16_t>(value)));
   }
-  return file;
+  return file.bytes;
 }
 
 enum class Heard { Silence, Low, High, Other };
