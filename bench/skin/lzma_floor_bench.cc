@@ -26,13 +26,7 @@ void BM_LzmaFloor(benchmark::State& state) {
 }
 
 void RegisterLzmaFloor() {
-  benchmark::RegisterBenchmark("LzmaFloor", BM_LzmaFloor)
-      ->ArgName("skin")
-      ->DenseRange(1, kSkinCount)
-      ->Repetitions(kCpuRepetitions)
-      ->ComputeStatistics("max", WorstOf)
-      ->ReportAggregatesOnly(true)
-      ->Unit(benchmark::kMicrosecond);
+  RegisterPerSkinCpuBenchmark("LzmaFloor", BM_LzmaFloor, kSkinCount);
 }
 
 }  // namespace lx::bench

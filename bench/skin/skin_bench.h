@@ -1,5 +1,7 @@
 #pragma once
 // What the skin benchmarks share: how often each is repeated and the worst-case statistic.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -13,6 +15,17 @@ inline constexpr int kSwitchRepetitions = 25;
 
 inline double WorstOf(const std::vector<double>& values) {
   return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+}
+
+// Registers a CPU-only benchmark run once for each of the carried skins (its argument).
+inline void RegisterPerSkinCpuBenchmark(const char* name, void (*run)(benchmark::State&), int skins) {
+  benchmark::RegisterBenchmark(name, run)
+      ->ArgName("skin")
+      ->DenseRange(1, skins)
+      ->Repetitions(kCpuRepetitions)
+      ->ComputeStatistics("max", WorstOf)
+      ->ReportAggregatesOnly(true)
+      ->Unit(benchmark::kMicrosecond);
 }
 
 void RegisterLzmaFloor();

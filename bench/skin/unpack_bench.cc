@@ -24,13 +24,7 @@ void BM_EngineUnpack(benchmark::State& state) {
 }
 
 void RegisterEngineUnpack() {
-  benchmark::RegisterBenchmark("EngineUnpack", BM_EngineUnpack)
-      ->ArgName("skin")
-      ->DenseRange(1, kSkinCount)
-      ->Repetitions(kCpuRepetitions)
-      ->ComputeStatistics("max", WorstOf)
-      ->ReportAggregatesOnly(true)
-      ->Unit(benchmark::kMicrosecond);
+  RegisterPerSkinCpuBenchmark("EngineUnpack", BM_EngineUnpack, kSkinCount);
 }
 
 }  // namespace lx::bench

@@ -877,12 +877,12 @@ class Desktop:
         except OSError:
             return ""
 
-    def _start_x(self):
+    def _spawn_and_read_line(self, argv_for_fd, name, what):
+        """Starts a service that reports itself ready by writing one line to a descriptor it is
+        handed (Xvfb's display number, the bus's address) and returns that line."""
         read_end, write_end = os.pipe()
         try:
-            proc = self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                                "%dx%dx24" % self.screen, "-nolisten", "tcp", "-noreset"],
-                               "xvfb", pass_fds=(write_end,))
+            proc = self._spawn(argv_for_fd(write_end), name, pass_fds=(write_end,))
             os.close(write_end)
             write_end = None
             got = b""
@@ -890,17 +890,24 @@ class Desktop:
             while not got.endswith(b"\n"):
                 left = deadline - time.monotonic()
                 if left <= 0 or proc.poll() is not None:
-                    raise HarnessError("Xvfb did not start: %s" % self.service_log("xvfb")[-1000:])
+                    raise HarnessError("%s did not start: %s" % (what, self.service_log(name)[-1000:]))
                 ready, _, _ = select.select([read_end], [], [], left)
                 if ready:
-                    part = os.read(read_end, 64)
+                    part = os.read(read_end, 512)
                     if not part:
-                        raise HarnessError("Xvfb did not start: %s" % self.service_log("xvfb")[-1000:])
+                        raise HarnessError("%s did not start: %s" % (what, self.service_log(name)[-1000:]))
                     got += part
         finally:
             os.close(read_end)
             if write_end is not None:
                 os.close(write_end)
+        return got
+
+    def _start_x(self):
+        got = self._spawn_and_read_line(
+            lambda fd: ["Xvfb", "-displayfd", str(fd), "-screen", "0", "%dx%dx24" % self.screen,
+                        "-nolisten", "tcp", "-noreset"],
+            "xvfb", "Xvfb")
         self.display = ":" + got.decode().strip()
         self.env["DISPLAY"] = self.display
 
@@ -920,28 +927,9 @@ class Desktop:
   </policy>
 </busconfig>
 """ % self._dir("bus"))
-        read_end, write_end = os.pipe()
-        try:
-            proc = self._spawn(["dbus-daemon", "--nofork", "--config-file=" + config,
-                                "--print-address=%d" % write_end], "dbus", pass_fds=(write_end,))
-            os.close(write_end)
-            write_end = None
-            got = b""
-            deadline = time.monotonic() + TIMEOUT
-            while not got.endswith(b"\n"):
-                left = deadline - time.monotonic()
-                if left <= 0 or proc.poll() is not None:
-                    raise HarnessError("the session bus did not start: %s" % self.service_log("dbus"))
-                ready, _, _ = select.select([read_end], [], [], left)
-                if ready:
-                    part = os.read(read_end, 512)
-                    if not part:
-                        raise HarnessError("the session bus did not start: %s" % self.service_log("dbus"))
-                    got += part
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
+        got = self._spawn_and_read_line(
+            lambda fd: ["dbus-daemon", "--nofork", "--config-file=" + config, "--print-address=%d" % fd],
+            "dbus", "the session bus")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = got.decode().strip()
 
     def _start_tray(self):
