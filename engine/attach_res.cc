@@ -1,12 +1,15 @@
 // SkinH_AttachRes, the engine's one exported routine: the program hands it a skin file and
 // relies on it to restyle every window of the program.
+#include <cstddef>
 #include <cstdint>
 #include <new>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "engine/attach_result.h"
 #include "engine/gtk_skin.h"
+#include "engine/recent_skins.h"
 #include "engine/skin_file.h"
 #include "engine/skin_style.h"
 
@@ -30,29 +33,50 @@ AttachResult ResultOf(const SkinFileError& error) {
   return error.content == ContentError::kNone ? kAttachOk : kAttachBadContent;
 }
 
+// Going back to one of the last skins shown costs only GTK's restyle. Four covers trying a few
+// skins from the menu and returning to the one before, and bounds what is kept: at most four
+// skins' pictures (the largest skin holds 1 MiB) and style sheets.
+constexpr std::size_t kRecentSkins = 4;
+
+RecentSkins<PreparedStylePtr>& Recent() {
+  static RecentSkins<PreparedStylePtr> recent(kRecentSkins);
+  return recent;
+}
+
+AttachResult ResultOf(StyleOutcome outcome) {
+  switch (outcome) {
+    case StyleOutcome::kInForce: return kAttachOk;
+    case StyleOutcome::kNoDisplay: return kAttachNoDisplay;
+    case StyleOutcome::kRejected: return kAttachStyleRejected;
+  }
+  return kAttachInternalError;
+}
+
 AttachResult Attach(const unsigned char* skin, int count) {
   if (skin == nullptr && count == 0) {
     RemoveSkinStyle();
     return kAttachOk;
   }
   if (skin == nullptr || count < 0) return kAttachBadArguments;
+  const std::span file(skin, static_cast<std::size_t>(count));
+  if (const PreparedStylePtr* known = Recent().Find(file)) return ResultOf(PutSkinStyleInForce(*known));
 
   // Everything needed is taken from the caller's bytes here: the caller frees them as soon as
   // this routine returns.
   Theme theme;
-  const SkinFileError error = LoadSkinFile(std::span(skin, static_cast<std::size_t>(count)), theme);
+  const SkinFileError error = LoadSkinFile(file, theme);
   if (!error.ok()) return ResultOf(error);
   // Each skin put in force gets picture paths of its own.
   static std::uint64_t generation = 0;
   const std::optional<SkinStyle> style = BuildSkinStyle(theme, ++generation);
   if (!style) return kAttachBadContent;
+  if (!HaveScreen()) return kAttachNoDisplay;
 
-  switch (PutSkinStyleInForce(style->css, style->resources)) {
-    case StyleOutcome::kInForce: return kAttachOk;
-    case StyleOutcome::kNoDisplay: return kAttachNoDisplay;
-    case StyleOutcome::kRejected: return kAttachStyleRejected;
-  }
-  return kAttachInternalError;
+  PreparedStylePtr prepared = PrepareSkinStyle(style->css, style->resources);
+  if (!prepared) return kAttachStyleRejected;
+  const StyleOutcome outcome = PutSkinStyleInForce(prepared);
+  if (outcome == StyleOutcome::kInForce) Recent().Add(file, std::move(prepared));
+  return ResultOf(outcome);
 }
 
 }  // namespace

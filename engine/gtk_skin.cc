@@ -2,50 +2,56 @@
 
 #include <gtk/gtk.h>
 
-#include <memory>
 #include <utility>
 
 #include "engine/glib_ptr.h"
 
 namespace lx::engine {
-namespace {
 
-// A resource bundle registered with GIO for as long as it is held; GTK loads the pictures of a
-// style sheet from it lazily, whenever it draws.
-class RegisteredResources {
+// GTK loads the pictures of a style sheet from the resource bundle lazily, whenever it draws
+// with a picture it has not loaded yet: the bundle stays registered while the provider lives.
+class PreparedStyle {
  public:
-  explicit RegisteredResources(GResourcePtr resource) : resource_(std::move(resource)) {
-    g_resources_register(resource_.get());
+  PreparedStyle(GObjectPtr<GtkCssProvider> provider, GResourcePtr resources)
+      : resources_(std::move(resources)), provider_(std::move(provider)) {
+    g_resources_register(resources_.get());
   }
-  RegisteredResources(const RegisteredResources&) = delete;
-  RegisteredResources& operator=(const RegisteredResources&) = delete;
-  ~RegisteredResources() { g_resources_unregister(resource_.get()); }
+  PreparedStyle(const PreparedStyle&) = delete;
+  PreparedStyle& operator=(const PreparedStyle&) = delete;
+  ~PreparedStyle() {
+    provider_.reset();  // first: nothing names these pictures any more
+    g_resources_unregister(resources_.get());
+  }
+
+  GtkStyleProvider* provider() const { return GTK_STYLE_PROVIDER(provider_.get()); }
 
  private:
-  GResourcePtr resource_;
+  GResourcePtr resources_;
+  GObjectPtr<GtkCssProvider> provider_;
 };
 
-// The provider in force, its pictures and the screen it was added to. The screen is held
-// weakly: should the display close, GObject clears the pointer and there is nothing left to
-// remove the provider from.
-class SkinStyleInForce {
+namespace {
+
+// The style in force and the screen it was added to. The screen is held weakly: should the
+// display close, GObject clears the pointer and there is nothing left to remove the provider
+// from.
+class StyleInForce {
  public:
-  SkinStyleInForce() = default;
-  SkinStyleInForce(const SkinStyleInForce&) = delete;
-  SkinStyleInForce& operator=(const SkinStyleInForce&) = delete;
+  StyleInForce() = default;
+  StyleInForce(const StyleInForce&) = delete;
+  StyleInForce& operator=(const StyleInForce&) = delete;
   // Also runs when the library is unloaded: the weak pointer lives in this library's memory
   // and must not outlive it.
-  ~SkinStyleInForce() { Remove(); }
+  ~StyleInForce() { Remove(); }
 
-  void Replace(GdkScreen* screen, GObjectPtr<GtkCssProvider> provider,
-               std::unique_ptr<RegisteredResources> resources) {
+  void Replace(GdkScreen* screen, PreparedStylePtr style) {
+    if (style == style_ && screen == screen_) return;
     // The new one goes on before the old one comes off, so that no restyle in between shows the
     // windows without a skin.
-    gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider.get()),
+    gtk_style_context_add_provider_for_screen(screen, style->provider(),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     Remove();
-    provider_ = std::move(provider);
-    resources_ = std::move(resources);
+    style_ = std::move(style);
     screen_ = screen;
     g_object_add_weak_pointer(G_OBJECT(screen_), reinterpret_cast<gpointer*>(&screen_));
   }
@@ -53,30 +59,27 @@ class SkinStyleInForce {
   void Remove() {
     if (screen_ != nullptr) {
       g_object_remove_weak_pointer(G_OBJECT(screen_), reinterpret_cast<gpointer*>(&screen_));
-      gtk_style_context_remove_provider_for_screen(screen_, GTK_STYLE_PROVIDER(provider_.get()));
+      gtk_style_context_remove_provider_for_screen(screen_, style_->provider());
       screen_ = nullptr;
     }
-    provider_.reset();
-    resources_.reset();  // after the provider: nothing names these pictures any more
+    style_.reset();
   }
 
  private:
-  GObjectPtr<GtkCssProvider> provider_;
-  std::unique_ptr<RegisteredResources> resources_;
+  PreparedStylePtr style_;
   GdkScreen* screen_ = nullptr;
 };
 
-SkinStyleInForce& InForce() {
-  static SkinStyleInForce in_force;
+StyleInForce& InForce() {
+  static StyleInForce in_force;
   return in_force;
 }
 
 }  // namespace
 
-StyleOutcome PutSkinStyleInForce(std::string_view css, std::span<const std::uint8_t> resources) {
-  GdkScreen* screen = gdk_screen_get_default();
-  if (screen == nullptr) return StyleOutcome::kNoDisplay;
+bool HaveScreen() { return gdk_screen_get_default() != nullptr; }
 
+PreparedStylePtr PrepareSkinStyle(std::string_view css, std::span<const std::uint8_t> resources) {
   // The bundle is copied: the caller's bytes go away when the call returns, GTK reads the
   // pictures whenever it draws.
   const GBytesPtr bytes(g_bytes_new(resources.data(), resources.size()));
@@ -84,19 +87,22 @@ StyleOutcome PutSkinStyleInForce(std::string_view css, std::span<const std::uint
   GResourcePtr resource(g_resource_new_from_data(bytes.get(), &raw_error));
   if (!resource) {
     const GErrorPtr error(raw_error);
-    return StyleOutcome::kRejected;
+    return nullptr;
   }
-  auto registered = std::make_unique<RegisteredResources>(std::move(resource));
-
   // A fresh provider each time: loading into the one in force would clear it first, and a
   // refused sheet would leave the windows bare.
   GObjectPtr<GtkCssProvider> provider(gtk_css_provider_new());
   const gboolean loaded = gtk_css_provider_load_from_data(
       provider.get(), css.data(), static_cast<gssize>(css.size()), &raw_error);
   const GErrorPtr error(raw_error);
-  if (!loaded || error) return StyleOutcome::kRejected;
+  if (!loaded || error) return nullptr;
+  return std::make_shared<PreparedStyle>(std::move(provider), std::move(resource));
+}
 
-  InForce().Replace(screen, std::move(provider), std::move(registered));
+StyleOutcome PutSkinStyleInForce(const PreparedStylePtr& style) {
+  GdkScreen* screen = gdk_screen_get_default();
+  if (screen == nullptr) return StyleOutcome::kNoDisplay;
+  InForce().Replace(screen, style);
   return StyleOutcome::kInForce;
 }
 

@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/attach_result.h"
 #include "engine/glib_ptr.h"
 #include "tests/engine/engine_library.h"
 #include "tests/engine/she_test_files.h"
+#include "tests/engine/skin_content_builder.h"
 #include "tests/engine/skin_test_window.h"
 
 namespace lx::engine {
@@ -197,6 +199,48 @@ TEST_F(EngineOnDisplay, StylesEachKindOfWidgetWithItsColours) {
   // A window made while the skin is in force wears it too, as the secondary windows do.
   const SkinTestWindow later("later");
   EXPECT_EQ(Text(BackgroundColour(later.window())), c(ColourRole::kWindowBackground));
+}
+
+// The engine keeps what it made of the last skins shown; going back and forth between skins,
+// showing one twice in a row, or after the skin was taken away, the screen shows exactly the
+// skin asked for.
+TEST_F(EngineOnDisplay, GoingBackToASkinShownBeforeShowsItAgain) {
+  const Theme five = test::LoadCarriedTheme(5);
+  const Theme nine = test::LoadCarriedTheme(9);
+  const std::vector<std::uint8_t> skin_five = test::ReadCarriedSkin(5);
+  const std::vector<std::uint8_t> skin_nine = test::ReadCarriedSkin(9);
+
+  ASSERT_EQ(engine_.Attach(skin_five), kAttachOk);
+  ASSERT_EQ(engine_.Attach(skin_nine), kAttachOk);
+  ASSERT_EQ(engine_.Attach(skin_five), kAttachOk);
+  ExpectShowing(five, "skin 5 again after skin 9");
+  ASSERT_EQ(engine_.Attach(skin_five), kAttachOk);
+  ExpectShowing(five, "skin 5 twice in a row");
+  ASSERT_EQ(engine_.Attach(skin_nine), kAttachOk);
+  ExpectShowing(nine, "skin 9 again");
+
+  ASSERT_EQ(engine_.AttachRaw(nullptr, 0), kAttachOk);
+  ASSERT_EQ(engine_.Attach(skin_nine), kAttachOk);
+  ExpectShowing(nine, "skin 9 after the skin was taken away");
+}
+
+// Two skins that differ only in one colour are two skins.
+TEST_F(EngineOnDisplay, ASkinDifferingInOneColourIsNotTakenForOneShownBefore) {
+  std::vector<std::vector<std::uint8_t>> files;
+  std::vector<std::string> backgrounds;
+  for (const std::uint8_t red : {0x20, 0xC0}) {
+    test::ContentDraft draft = test::ValidContent();
+    draft.Find("COLR")->payload[0] = red;  // the window background's red
+    files.push_back(test::PackSheFile(draft.Encode()));
+    Theme theme = test::ExpectedValidTheme();
+    theme.colours[0].r = red;
+    backgrounds.push_back(Text(theme.colour(ColourRole::kWindowBackground)));
+  }
+  for (const std::size_t i : {0u, 1u, 0u, 1u}) {
+    ASSERT_EQ(engine_.Attach(files[i]), kAttachOk);
+    RunPendingEvents();
+    EXPECT_EQ(Text(BackgroundColour(window_->window())), backgrounds[i]) << "skin " << i;
+  }
 }
 
 // A form's stored colour, set by the backend above the skin, stays in force under any skin.
