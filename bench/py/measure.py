@@ -97,6 +97,7 @@ def rewrite(args):
     results = saved["results"]
     if "skins" in results:
         results["skins"]["figures"] = _int_keys(results["skins"]["figures"])
+        results["skins"]["singles"] = _int_keys(results["skins"].get("singles", {}))
     text = report.markdown(results, saved["machine"], args.command, saved["when"])
     print(report.summary(results))
     if args.out:

@@ -10,7 +10,9 @@
 //
 // FirstSkinSwitch runs first, once per skin: the first switch to a skin in the process, which
 // also pays for what GTK and fontconfig load on first use (a font family not yet shown, say).
-// SkinSwitch then repeats the switch: its median and worst are those of a skin seen before.
+// SkinSwitch then repeats the switch 25 times. Its first run meets a skin shown 30 skins ago,
+// long gone from the engine's memory of its last four skins: unpacked and parsed again, as a
+// skin picked for the first time is. The other 24 go back to a skin shown a moment ago.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -86,7 +88,7 @@ void RegisterSkinSwitch(SkinWindow& window) {
       ->Iterations(1)
       ->Repetitions(kSwitchRepetitions)
       ->ComputeStatistics("max", WorstOf)
-      ->ReportAggregatesOnly(true)
+      ->DisplayAggregatesOnly(true)  // every switch goes to the JSON report
       ->Unit(benchmark::kMicrosecond);
 }
 

@@ -112,6 +112,21 @@ def summary_rows(results):
             rows.append(["the same, CPU time of the program's thread, worst (skin %d)" % cpu_skin,
                          "%.2f ms" % cpu_worst, "—", "—", "< %.0f ms" % TARGETS["switch_ms"],
                          _met(cpu_worst < TARGETS["switch_ms"])])
+        runs = skins.get("singles", {}).get("SkinSwitch", {})
+        singles = sorted(t for ts in runs.values() for t in ts)
+        if singles:
+            p99 = singles[min(len(singles) - 1, int(0.99 * len(singles)))]
+            rows.append(["skin switch to painted, 99th percentile of all %d switches" % len(singles),
+                         "%.2f ms" % p99, "—", "—", "—", "—"])
+            recent = {k: max(ts[1:]) for k, ts in runs.items() if len(ts) > 1}
+            if recent:
+                k = max(recent, key=recent.get)
+                rows.append(["… going back to one of the last four skins shown, worst (skin %d)" % k,
+                             "%.2f ms" % recent[k], "—", "—", "—", "—"])
+            unknown = {k: ts[0] for k, ts in runs.items() if ts}
+            k = max(unknown, key=unknown.get)
+            rows.append(["… to a skin not among them (fonts and pictures already met), worst (skin %d)"
+                         % k, "%.2f ms" % unknown[k], "—", "—", "—", "—"])
         first = skins["figures"].get("FirstSkinSwitch", {})
         if first:
             cold_skin = max(first, key=lambda k: first[k].get("once", 0.0))
@@ -186,6 +201,15 @@ def _idle_detail(idle):
     return "\n".join(out)
 
 
+def _cpus_line(skins):
+    cpus = skins.get("cpus")
+    if not cpus:
+        return "Every process on any CPU (fewer than four)."
+    return ("The thread making the switches on CPU %d once the page had loaded, the X server on "
+            "CPU %d, the web engine's processes and the benchmark's other threads on CPUs %s."
+            % (cpus["switch"], cpus["x"], ", ".join(map(str, cpus["rest"]))))
+
+
 def _skins_detail(skins):
     f = skins["figures"]
     sw, un, fl = f.get("SkinSwitch", {}), f.get("EngineUnpack", {}), f.get("LzmaFloor", {})
@@ -248,7 +272,7 @@ def markdown(results, machine, command, when):
         out += ["## Idle", "", _idle_detail(results["idle"]), ""]
     if results.get("skins"):
         out += ["## Skin switches (medians of single switches; CPU-only figures: medians of means)", "",
-                _skins_detail(results["skins"]), ""]
+                _cpus_line(results["skins"]), "", _skins_detail(results["skins"]), ""]
     if results.get("cue"):
         out += ["## Cue latency", "", _cue_detail(results["cue"]), ""]
     return "\n".join(out) + "\n"
