@@ -34,8 +34,8 @@ AttachResult ResultOf(const SkinFileError& error) {
 }
 
 // Going back to one of the last skins shown costs only GTK's restyle. Four covers trying a few
-// skins from the menu and returning to the one before, and bounds what is kept: at most four
-// skins' pictures (the largest skin holds 1 MiB) and style sheets.
+// skins from the menu and returning to the one before, and bounds what is kept: four files,
+// their pictures and parsed style sheets (with the carried skins, under 1 MiB in all).
 constexpr std::size_t kRecentSkins = 4;
 
 RecentSkins<PreparedStylePtr>& Recent() {

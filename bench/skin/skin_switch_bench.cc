@@ -6,7 +6,8 @@
 // once instead of waiting for its slot. Counter call_us: the ApplySkin call alone (the engine's
 // unpacking, parsing, style sheet and GTK's parsing of it), without the frame. Counter cpu_us: the
 // time this thread ran during the whole switch; where the switch took much longer, it waited
-// (for the X server, or for the CPU on a busy machine).
+// (for the X server, or for the CPU on a busy machine). Counter at_ms: when the switch began, to
+// find it in a profile (tools/sampled_time.py tells how long the thread was seen running).
 //
 // FirstSkinSwitch runs first, once per skin: the first switch to a skin in the process, which
 // also pays for what GTK and fontconfig load on first use (a font family not yet shown, say).
@@ -59,6 +60,8 @@ bool TimeOneSwitch(benchmark::State& state, SkinNumber skin) {
   state.SetIterationTime(Seconds(end - start));
   state.counters["call_us"] = Seconds(called - start) * 1e6;
   state.counters["cpu_us"] = cpu * 1e6;
+  // CLOCK_MONOTONIC, as perf record -k mono stamps its samples.
+  state.counters["at_ms"] = std::chrono::duration<double, std::milli>(start.time_since_epoch()).count();
   return true;
 }
 

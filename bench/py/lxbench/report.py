@@ -112,21 +112,8 @@ def summary_rows(results):
             rows.append(["the same, CPU time of the program's thread, worst (skin %d)" % cpu_skin,
                          "%.2f ms" % cpu_worst, "—", "—", "< %.0f ms" % TARGETS["switch_ms"],
                          _met(cpu_worst < TARGETS["switch_ms"])])
-        runs = skins.get("singles", {}).get("SkinSwitch", {})
-        singles = sorted(t for ts in runs.values() for t in ts)
-        if singles:
-            p99 = singles[min(len(singles) - 1, int(0.99 * len(singles)))]
-            rows.append(["skin switch to painted, 99th percentile of all %d switches" % len(singles),
-                         "%.2f ms" % p99, "—", "—", "—", "—"])
-            recent = {k: max(ts[1:]) for k, ts in runs.items() if len(ts) > 1}
-            if recent:
-                k = max(recent, key=recent.get)
-                rows.append(["… going back to one of the last four skins shown, worst (skin %d)" % k,
-                             "%.2f ms" % recent[k], "—", "—", "—", "—"])
-            unknown = {k: ts[0] for k, ts in runs.items() if ts}
-            k = max(unknown, key=unknown.get)
-            rows.append(["… to a skin not among them (fonts and pictures already met), worst (skin %d)"
-                         % k, "%.2f ms" % unknown[k], "—", "—", "—", "—"])
+        rows += _switch_spread_rows(skins.get("singles", {}).get("SkinSwitch", {}))
+        rows += _profiled_rows(skins.get("profiled"))
         first = skins["figures"].get("FirstSkinSwitch", {})
         if first:
             cold_skin = max(first, key=lambda k: first[k].get("once", 0.0))
@@ -199,6 +186,56 @@ def _idle_detail(idle):
                           for p in sorted(r["processes"], key=lambda p: -p[2])]))
         out.append("")
     return "\n".join(out)
+
+
+def _worst(runs, pick):
+    """(skin, single) of the slowest single run among those `pick` keeps, or (None, None)."""
+    best = (None, None)
+    for skin, singles in runs.items():
+        for i, single in enumerate(singles):
+            if pick(i, single) and (best[1] is None or single["ms"] > best[1]["ms"]):
+                best = (skin, single)
+    return best
+
+
+def _switch_spread_rows(runs):
+    """The spread of the single repeated switches: percentile, and the worst going back to a skin
+    shown a moment ago and to one shown long before."""
+    rows = []
+    times = sorted(r["ms"] for singles in runs.values() for r in singles)
+    if not times:
+        return rows
+    p99 = times[min(len(times) - 1, int(0.99 * len(times)))]
+    rows.append(["skin switch to painted, 99th percentile of all %d switches" % len(times),
+                 "%.2f ms" % p99, "—", "—", "—", "—"])
+    skin, single = _worst(runs, lambda i, r: i > 0)
+    if skin is not None:
+        rows.append(["… going back to one of the last four skins shown, worst (skin %d)" % skin,
+                     "%.2f ms" % single["ms"], "—", "—", "—", "—"])
+    skin, single = _worst(runs, lambda i, r: i == 0)
+    rows.append(["… to a skin not among them (its fonts and pictures met before), worst (skin %d)"
+                 % skin, "%.2f ms" % single["ms"], "—", "—", "—", "—"])
+    return rows
+
+
+def _profiled_rows(profiled):
+    """From the run under perf: how long the thread was seen running in the slow switches."""
+    if not profiled:
+        return []
+    runs = [r for r in profiled["switches"] if r["benchmark"] == "SkinSwitch"]
+    if not runs:
+        return []
+    slow = [r for r in runs if r["ms"] >= TARGETS["switch_ms"]]
+    busiest = max(runs, key=lambda r: r["seen"])
+    return [
+        ["the switches again under perf (%d Hz): switches of %.0f ms or more / the longest the "
+         "thread was seen running in one of them" % (profiled["frequency"], TARGETS["switch_ms"]),
+         "%d / %s" % (len(slow), "%.1f ms" % max(r["seen"] for r in slow) if slow else "—"),
+         "—", "—", "—", "—"],
+        ["… the longest the thread was seen running in any repeated switch of that run (skin %d)"
+         % busiest["skin"], "%.1f ms (the switch took %.1f)" % (busiest["seen"], busiest["ms"]),
+         "—", "—", "—", "—"],
+    ]
 
 
 def _cpus_line(skins):

@@ -8,7 +8,7 @@ import shutil
 import subprocess
 import tempfile
 
-from . import desk as deskmod
+from . import sampled
 
 
 def cpu_plan():
@@ -26,43 +26,71 @@ def _x_server(desk):
                 None)
 
 
+def _perf_works():
+    try:
+        return subprocess.run(["perf", "record", "-q", "-o", "/dev/null", "-e", "cpu-clock", "--",
+                               "true"], capture_output=True, timeout=60).returncode == 0
+    except (OSError, subprocess.SubprocessError):
+        return False
+
+
 def run(desk, tool, extra_args=(), log=print):
+    """The timed run, then (where perf works) the switches again under perf, to tell how long
+    the thread was seen running in each (sampled.py); the figures come from the timed run."""
     # Started from a copy in a directory of its own, as the program is: the skin manager writes
     # the engine library beside the executable only when none is there, so a library left in the
     # build directory by an earlier run would be used instead of the one just built.
     directory = tempfile.mkdtemp(prefix="skins-", dir=desk.tmp)
-    out = os.path.join(directory, "skins.json")
     copy = os.path.join(directory, os.path.basename(tool))
     shutil.copyfile(tool, copy)
     os.chmod(copy, 0o755)
-    tool = copy
     env = dict(desk.env)
     proxy = "http://127.0.0.1:%d" % desk.proxy.port
     env.update(http_proxy=proxy, HTTP_PROXY=proxy, no_proxy="", NO_PROXY="")
-    argv = [tool, "--benchmark_out=" + out, "--benchmark_out_format=json"] + list(extra_args)
     plan = cpu_plan()
     x = _x_server(desk)
-    if plan and x:
-        argv.append("--switch-cpu=%d" % plan["switch"])
-        os.sched_setaffinity(x.pid, {plan["x"]})
+    if not x:
+        plan = None
+    if plan:
         log("  CPUs: switches on %d, X server on %d, the rest on %s"
             % (plan["switch"], plan["x"], ",".join(map(str, sorted(plan["rest"])))))
-    log("  " + " ".join(os.path.basename(a) if i == 0 else a for i, a in enumerate(argv)))
+
+    out = os.path.join(directory, "skins.json")
+    parsed = parse(_run(copy, out, list(extra_args), env, plan, x, log))
+    parsed["cpus"] = {k: sorted(v) if isinstance(v, set) else v for k, v in plan.items()} if plan else None
+
+    parsed["profiled"] = None
+    if _perf_works():
+        perf_data = os.path.join(directory, "perf.data")
+        out = os.path.join(directory, "skins-profiled.json")
+        report = _run(copy, out, list(extra_args) + ["--benchmark_filter=^(FirstSkinSwitch|SkinSwitch)/"], env,
+                      plan, x, log, prefix=sampled.record_argv(perf_data))
+        parsed["profiled"] = {"frequency": sampled.FREQUENCY, "switches": sampled.switches(
+            report, sampled.main_thread_samples(perf_data))}
+    else:
+        log("  perf does not work here: no profiled run")
+    return parsed
+
+
+def _run(tool, out, args, env, plan, x, log, prefix=()):
+    """Runs the benchmark (under `prefix`, a profiler) and returns its JSON report."""
+    argv = list(prefix) + [tool, "--benchmark_out=" + out, "--benchmark_out_format=json"] + args
+    if plan:
+        argv.append("--switch-cpu=%d" % plan["switch"])
+        os.sched_setaffinity(x.pid, {plan["x"]})
+    log("  " + " ".join(os.path.basename(a) if a == tool else a for a in argv))
     try:
         result = subprocess.run(
             argv, env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=1800,
-            preexec_fn=(lambda: os.sched_setaffinity(0, plan["rest"])) if plan and x else None)
+            preexec_fn=(lambda: os.sched_setaffinity(0, plan["rest"])) if plan else None)
     finally:
-        if plan and x and x.poll() is None:
+        if plan and x.poll() is None:
             os.sched_setaffinity(x.pid, os.sched_getaffinity(0))
     if result.returncode != 0:
         raise RuntimeError("lx_skin_bench failed (%d): %s" % (result.returncode,
                                                                result.stderr.decode()[-2000:]))
     with open(out) as f:
-        parsed = parse(json.load(f))
-    parsed["cpus"] = ({k: sorted(v) if isinstance(v, set) else v for k, v in plan.items()}
-                      if plan and x else None)
-    return parsed
+        return json.load(f)
 
 
 def _scale(unit):
@@ -71,7 +99,8 @@ def _scale(unit):
 
 def parse(report):
     """{benchmark: {skin: {aggregate: milliseconds, "call_median": ms, ...}}}, every single
-    repeated run ({benchmark: {skin: [ms, ...]}}) and the context."""
+    repeated run ({benchmark: {skin: [{"ms": ms, "cpu": ms, "at": ms}, ...]}})
+    and the context."""
     figures = {}
     singles = {}
     for b in report["benchmarks"]:
@@ -85,8 +114,13 @@ def parse(report):
             aggregate = "once"
         else:
             if not b.get("error_occurred"):
+                single = {"ms": b["real_time"] * _scale(b["time_unit"])}
+                if "cpu_us" in b:
+                    single["cpu"] = b["cpu_us"] / 1e3
+                if "at_ms" in b:
+                    single["at"] = b["at_ms"]
                 singles.setdefault(name, {}).setdefault(skin, []).append(
-                    (b.get("repetition_index", 0), b["real_time"] * _scale(b["time_unit"])))
+                    (b.get("repetition_index", 0), single))
             continue
         entry = figures.setdefault(name, {}).setdefault(skin, {})
         if b.get("error_occurred"):
@@ -100,6 +134,7 @@ def parse(report):
             if key in b:
                 entry[key] = b[key]
     # In the order they ran.
-    singles = {name: {skin: [t for _, t in sorted(runs)] for skin, runs in per_skin.items()}
+    singles = {name: {skin: [r for _, r in sorted(runs, key=lambda x: x[0])]
+                      for skin, runs in per_skin.items()}
                for name, per_skin in singles.items()}
     return {"figures": figures, "singles": singles, "context": report.get("context", {})}
