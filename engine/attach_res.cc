@@ -75,7 +75,14 @@ AttachResult Attach(const unsigned char* skin, int count) {
   PreparedStylePtr prepared = PrepareSkinStyle(style->css, style->resources);
   if (!prepared) return kAttachStyleRejected;
   const StyleOutcome outcome = PutSkinStyleInForce(prepared);
-  if (outcome == StyleOutcome::kInForce) Recent().Add(file, std::move(prepared));
+  if (outcome == StyleOutcome::kInForce) {
+    // The skin is in force now; remembering it is only a saving, and must not turn the result
+    // into a failure when memory runs short.
+    try {
+      Recent().Add(file, std::move(prepared));
+    } catch (const std::bad_alloc&) {
+    }
+  }
   return ResultOf(outcome);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The skin in force: one application-wide GTK style provider on the default screen, at
-// application priority, and the resource bundle of its pictures; both replaced whole on every
-// change. Stored colours of a window form are set by the backend at a higher priority and so
-// stay as the form gives them. Main thread only.
+// application priority, with the resource bundle of its pictures; a change puts another
+// prepared style in its place. Stored colours of a window form are set by the backend at a
+// higher priority and so stay as the form gives them. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <span>

@@ -34,7 +34,7 @@ class RecentSkins {
 
   // Remembers what was made of `file` as the most recent entry; the least recent one goes
   // when there are more than the capacity. The file is copied: the caller's bytes are only
-  // lent for the call.
+  // lent for the call. Throws std::bad_alloc, and then changes nothing.
   void Add(std::span<const std::uint8_t> file, Prepared prepared) {
     if (capacity_ == 0) return;
     entries_.push_front(

@@ -3,8 +3,8 @@
 //
 // Options: Google Benchmark's own; --page-seconds=S (how long to wait for the window's page
 // before timing, default 15); --switch-cpu=N (once the page has loaded, the main thread, which
-// makes every switch, runs on CPU N only, which the harness keeps free of the X server and the
-// web engine's processes).
+// makes every switch, runs on CPU N only; the harness keeps the X server and this program's
+// other threads and processes off it).
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
 #include <pthread.h>

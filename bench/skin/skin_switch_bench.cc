@@ -13,7 +13,8 @@
 // also pays for what GTK and fontconfig load on first use (a font family not yet shown, say).
 // SkinSwitch then repeats the switch 25 times. Its first run meets a skin shown 30 skins ago,
 // long gone from the engine's memory of its last four skins: unpacked and parsed again, as a
-// skin picked for the first time is. The other 24 go back to a skin shown a moment ago.
+// skin picked for the first time is (skin 5, which every switch starts from, is never gone).
+// The other 24 go back to a skin shown a moment ago.
 #include <benchmark/benchmark.h>
 
 #include <time.h>

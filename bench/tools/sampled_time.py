@@ -23,15 +23,21 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("perf_data")
     parser.add_argument("report", help="lx_skin_bench's --benchmark_out JSON")
-    parser.add_argument("--frequency", type=float, default=sampled.FREQUENCY, help="perf record -F")
     parser.add_argument("--slowest", type=int, default=12)
     args = parser.parse_args()
 
+    facts = sampled.profile_facts(args.perf_data)
+    if not facts["frequency"]:
+        sys.exit("the profile does not say its sampling rate (perf record -F)")
+    if facts["lost_or_throttled"]:
+        print("warning: perf lost or throttled %d events: 'seen running' is too low"
+              % facts["lost_or_throttled"])
     with open(args.report) as f:
         rows = sampled.switches(json.load(f), sampled.main_thread_samples(args.perf_data),
-                                args.frequency)
+                                facts["frequency"])
     if not rows:
         sys.exit("no switch in the report says when it began (counter at_ms)")
+    print("sampled at %d Hz" % facts["frequency"])
     print("%d switches: median took %.2f ms, CPU accounted %.2f ms, seen running %.2f ms"
           % (len(rows), statistics.median(r["ms"] for r in rows),
              statistics.median(r["cpu"] for r in rows), statistics.median(r["seen"] for r in rows)))

@@ -222,6 +222,15 @@ TEST_F(EngineOnDisplay, GoingBackToASkinShownBeforeShowsItAgain) {
   ASSERT_EQ(engine_.AttachRaw(nullptr, 0), kAttachOk);
   ASSERT_EQ(engine_.Attach(skin_nine), kAttachOk);
   ExpectShowing(nine, "skin 9 after the skin was taken away");
+
+  // Four other skins push both out of the engine's memory: read afresh, they show as before.
+  for (const int other : {1, 6, 7, 8}) {
+    ASSERT_EQ(engine_.Attach(test::ReadCarriedSkin(other)), kAttachOk) << "skin " << other;
+  }
+  ASSERT_EQ(engine_.Attach(skin_five), kAttachOk);
+  ExpectShowing(five, "skin 5 after four others");
+  ASSERT_EQ(engine_.Attach(skin_nine), kAttachOk);
+  ExpectShowing(nine, "skin 9 after five others");
 }
 
 // Two skins that differ only in one colour are two skins.

@@ -188,12 +188,24 @@ def _idle_detail(idle):
     return "\n".join(out)
 
 
+# The skin every timed switch of the benchmark starts from (skin_switch_bench.cc): always among
+# the engine's last four skins, so its first timed switch is no first meeting.
+FROM_SKIN = 5
+
+
+def _recent(skin, single):
+    """Whether the switch went back to one of the engine's last four skins: every repetition but
+    the first, which meets a skin shown 30 skins before (skin 5's excepted)."""
+    return single.get("repetition", 0) > 0 or skin == FROM_SKIN
+
+
 def _worst(runs, pick):
-    """(skin, single) of the slowest single run among those `pick` keeps, or (None, None)."""
+    """(skin, single) of the slowest single run among those `pick(skin, single)` keeps, or
+    (None, None)."""
     best = (None, None)
     for skin, singles in runs.items():
-        for i, single in enumerate(singles):
-            if pick(i, single) and (best[1] is None or single["ms"] > best[1]["ms"]):
+        for single in singles:
+            if pick(skin, single) and (best[1] is None or single["ms"] > best[1]["ms"]):
                 best = (skin, single)
     return best
 
@@ -208,13 +220,14 @@ def _switch_spread_rows(runs):
     p99 = times[min(len(times) - 1, int(0.99 * len(times)))]
     rows.append(["skin switch to painted, 99th percentile of all %d switches" % len(times),
                  "%.2f ms" % p99, "—", "—", "—", "—"])
-    skin, single = _worst(runs, lambda i, r: i > 0)
+    skin, single = _worst(runs, _recent)
     if skin is not None:
         rows.append(["… going back to one of the last four skins shown, worst (skin %d)" % skin,
                      "%.2f ms" % single["ms"], "—", "—", "—", "—"])
-    skin, single = _worst(runs, lambda i, r: i == 0)
-    rows.append(["… to a skin not among them (its fonts and pictures met before), worst (skin %d)"
-                 % skin, "%.2f ms" % single["ms"], "—", "—", "—", "—"])
+    skin, single = _worst(runs, lambda k, r: not _recent(k, r))
+    if skin is not None:
+        rows.append(["… to a skin not among them (its fonts and pictures met before), worst "
+                     "(skin %d)" % skin, "%.2f ms" % single["ms"], "—", "—", "—", "—"])
     return rows
 
 
@@ -225,15 +238,19 @@ def _profiled_rows(profiled):
     runs = [r for r in profiled["switches"] if r["benchmark"] == "SkinSwitch"]
     if not runs:
         return []
+    unsure = (" (perf lost or throttled %d events: too low)" % profiled["lost_or_throttled"]
+              if profiled.get("lost_or_throttled") else "")
     slow = [r for r in runs if r["ms"] >= TARGETS["switch_ms"]]
     busiest = max(runs, key=lambda r: r["seen"])
     return [
         ["the switches again under perf (%d Hz): switches of %.0f ms or more / the longest the "
          "thread was seen running in one of them" % (profiled["frequency"], TARGETS["switch_ms"]),
-         "%d / %s" % (len(slow), "%.1f ms" % max(r["seen"] for r in slow) if slow else "—"),
+         "%d / %s%s" % (len(slow), "%.1f ms" % max(r["seen"] for r in slow) if slow else "—",
+                        unsure),
          "—", "—", "—", "—"],
         ["… the longest the thread was seen running in any repeated switch of that run (skin %d)"
-         % busiest["skin"], "%.1f ms (the switch took %.1f)" % (busiest["seen"], busiest["ms"]),
+         % busiest["skin"],
+         "%.1f ms (the switch took %.1f)%s" % (busiest["seen"], busiest["ms"], unsure),
          "—", "—", "—", "—"],
     ]
 
@@ -243,7 +260,8 @@ def _cpus_line(skins):
     if not cpus:
         return "Every process on any CPU (fewer than four)."
     return ("The thread making the switches on CPU %d once the page had loaded, the X server on "
-            "CPU %d, the web engine's processes and the benchmark's other threads on CPUs %s."
+            "CPU %d, the benchmark's other threads and processes (the web engine's) on CPUs %s; "
+            "the desktop's other services anywhere."
             % (cpus["switch"], cpus["x"], ", ".join(map(str, cpus["rest"]))))
 
 

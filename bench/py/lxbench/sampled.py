@@ -9,6 +9,7 @@ samples / F is then well below `cpu_us`, and the difference is time in which the
 did not run at all. On a machine of its own the two agree."""
 
 import bisect
+import re
 import subprocess
 
 FREQUENCY = 5000  # samples a second of running
@@ -18,6 +19,19 @@ def record_argv(perf_data):
     """The perf command line that profiles a command appended to it."""
     return ["perf", "record", "-q", "-k", "mono", "-F", str(FREQUENCY), "-e", "cpu-clock",
             "-o", perf_data, "--"]
+
+
+def profile_facts(perf_data):
+    """The rate perf really sampled at (it lowers it on its own when the kernel says so) and the
+    events it lost or throttled: samples missing for perf's own reasons would look like time
+    the thread was not running."""
+    out = subprocess.run(["perf", "evlist", "-F", "-i", perf_data], capture_output=True,
+                         text=True, check=True).stdout
+    m = re.search(r"sample_freq=(\d+)", out)
+    stats = subprocess.run(["perf", "report", "--stats", "-i", perf_data], capture_output=True,
+                           text=True, check=True).stdout
+    missing = sum(int(n) for n in re.findall(r"(?:LOST|THROTTLE)\w* events:\s+(\d+)", stats))
+    return {"frequency": int(m.group(1)) if m else None, "lost_or_throttled": missing}
 
 
 def main_thread_samples(perf_data, comm="lx_skin_bench"):
@@ -35,9 +49,9 @@ def main_thread_samples(perf_data, comm="lx_skin_bench"):
     return sorted(times)
 
 
-def switches(report, samples, frequency=FREQUENCY):
+def switches(report, samples, frequency):
     """Every single timed switch of the report that says when it began: benchmark, skin, its
-    repetition, took ms, CPU accounted ms, seen running ms."""
+    repetition, took ms, CPU accounted ms, seen running ms (samples / `frequency`)."""
     scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
     rows = []
     for b in report["benchmarks"]:

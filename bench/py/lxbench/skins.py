@@ -13,8 +13,9 @@ from . import sampled
 
 def cpu_plan():
     """With four CPUs or more: one for the thread that makes the switches, one for the X server,
-    the rest for everything else (the web engine's processes above all), so that neither of the
-    two that draw a switch waits for a CPU. None on smaller machines."""
+    the rest for the benchmark's other threads and processes (the web engine's above all), so
+    that neither of the two that draw a switch waits for one of those. The desktop's other
+    services (bus, tray host, sound server) stay where they are. None on smaller machines."""
     cpus = sorted(os.sched_getaffinity(0))
     if len(cpus) < 4:
         return None
@@ -26,10 +27,10 @@ def _x_server(desk):
                 None)
 
 
-def _perf_works():
+def _perf_works(directory):
     try:
-        return subprocess.run(["perf", "record", "-q", "-o", "/dev/null", "-e", "cpu-clock", "--",
-                               "true"], capture_output=True, timeout=60).returncode == 0
+        return subprocess.run(sampled.record_argv(os.path.join(directory, "probe.data")) + ["true"],
+                              capture_output=True, timeout=60).returncode == 0
     except (OSError, subprocess.SubprocessError):
         return False
 
@@ -59,33 +60,43 @@ def run(desk, tool, extra_args=(), log=print):
     parsed = parse(_run(copy, out, list(extra_args), env, plan, x, log))
     parsed["cpus"] = {k: sorted(v) if isinstance(v, set) else v for k, v in plan.items()} if plan else None
 
+    # The profiled run: the switches only, whatever filter the timed run was given. It only
+    # explains figures; when it cannot be made, the timed figures stand alone.
     parsed["profiled"] = None
-    if _perf_works():
-        perf_data = os.path.join(directory, "perf.data")
-        out = os.path.join(directory, "skins-profiled.json")
-        report = _run(copy, out, list(extra_args) + ["--benchmark_filter=^(FirstSkinSwitch|SkinSwitch)/"], env,
-                      plan, x, log, prefix=sampled.record_argv(perf_data))
-        parsed["profiled"] = {"frequency": sampled.FREQUENCY, "switches": sampled.switches(
-            report, sampled.main_thread_samples(perf_data))}
-    else:
+    if not _perf_works(directory):
         log("  perf does not work here: no profiled run")
+        return parsed
+    perf_data = os.path.join(directory, "perf.data")
+    out = os.path.join(directory, "skins-profiled.json")
+    try:
+        report = _run(copy, out, list(extra_args) + ["--benchmark_filter=^(FirstSkinSwitch|SkinSwitch)/"],
+                      env, plan, x, log, prefix=sampled.record_argv(perf_data))
+        facts = sampled.profile_facts(perf_data)
+        if not facts["frequency"]:
+            raise RuntimeError("the profile does not say its sampling rate")
+        parsed["profiled"] = dict(facts, switches=sampled.switches(
+            report, sampled.main_thread_samples(perf_data), facts["frequency"]))
+    except (OSError, RuntimeError, subprocess.SubprocessError) as error:
+        log("  the profiled run failed, left out: %s" % error)
     return parsed
 
 
 def _run(tool, out, args, env, plan, x, log, prefix=()):
     """Runs the benchmark (under `prefix`, a profiler) and returns its JSON report."""
     argv = list(prefix) + [tool, "--benchmark_out=" + out, "--benchmark_out_format=json"] + args
+    x_cpus = None
     if plan:
-        argv.append("--switch-cpu=%d" % plan["switch"])
+        argv = (["taskset", "-c", ",".join(map(str, sorted(plan["rest"])))] + argv
+                + ["--switch-cpu=%d" % plan["switch"]])
+        x_cpus = os.sched_getaffinity(x.pid)
         os.sched_setaffinity(x.pid, {plan["x"]})
     log("  " + " ".join(os.path.basename(a) if a == tool else a for a in argv))
     try:
-        result = subprocess.run(
-            argv, env=env, stdin=subprocess.DEVNULL, capture_output=True, timeout=1800,
-            preexec_fn=(lambda: os.sched_setaffinity(0, plan["rest"])) if plan else None)
+        result = subprocess.run(argv, env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                                timeout=1800)
     finally:
-        if plan and x.poll() is None:
-            os.sched_setaffinity(x.pid, os.sched_getaffinity(0))
+        if x_cpus and x.poll() is None:
+            os.sched_setaffinity(x.pid, x_cpus)
     if result.returncode != 0:
         raise RuntimeError("lx_skin_bench failed (%d): %s" % (result.returncode,
                                                                result.stderr.decode()[-2000:]))
@@ -99,7 +110,7 @@ def _scale(unit):
 
 def parse(report):
     """{benchmark: {skin: {aggregate: milliseconds, "call_median": ms, ...}}}, every single
-    repeated run ({benchmark: {skin: [{"ms": ms, "cpu": ms, "at": ms}, ...]}})
+    repeated run ({benchmark: {skin: [{"ms": ms, "repetition": n, "cpu": ms, "at": ms}, ...]}})
     and the context."""
     figures = {}
     singles = {}
@@ -114,13 +125,13 @@ def parse(report):
             aggregate = "once"
         else:
             if not b.get("error_occurred"):
-                single = {"ms": b["real_time"] * _scale(b["time_unit"])}
+                single = {"ms": b["real_time"] * _scale(b["time_unit"]),
+                          "repetition": b.get("repetition_index", 0)}
                 if "cpu_us" in b:
                     single["cpu"] = b["cpu_us"] / 1e3
                 if "at_ms" in b:
                     single["at"] = b["at_ms"]
-                singles.setdefault(name, {}).setdefault(skin, []).append(
-                    (b.get("repetition_index", 0), single))
+                singles.setdefault(name, {}).setdefault(skin, []).append(single)
             continue
         entry = figures.setdefault(name, {}).setdefault(skin, {})
         if b.get("error_occurred"):
@@ -134,7 +145,7 @@ def parse(report):
             if key in b:
                 entry[key] = b[key]
     # In the order they ran.
-    singles = {name: {skin: [r for _, r in sorted(runs, key=lambda x: x[0])]
+    singles = {name: {skin: sorted(runs, key=lambda r: r["repetition"])
                       for skin, runs in per_skin.items()}
                for name, per_skin in singles.items()}
     return {"figures": figures, "singles": singles, "context": report.get("context", {})}
