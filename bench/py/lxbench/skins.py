@@ -58,7 +58,8 @@ def run(desk, tool, extra_args=(), log=print):
 
     out = os.path.join(directory, "skins.json")
     parsed = parse(_run(copy, out, list(extra_args), env, plan, x, log))
-    parsed["cpus"] = {k: sorted(v) if isinstance(v, set) else v for k, v in plan.items()} if plan else None
+    parsed["cpus"] = ({k: sorted(v) if isinstance(v, set) else v for k, v in plan.items()}
+                      if plan else None)
 
     # The profiled run: the switches only, whatever filter the timed run was given. It only
     # explains figures; when it cannot be made, the timed figures stand alone.
@@ -69,8 +70,8 @@ def run(desk, tool, extra_args=(), log=print):
     perf_data = os.path.join(directory, "perf.data")
     out = os.path.join(directory, "skins-profiled.json")
     try:
-        report = _run(copy, out, list(extra_args) + ["--benchmark_filter=^(FirstSkinSwitch|SkinSwitch)/"],
-                      env, plan, x, log, prefix=sampled.record_argv(perf_data))
+        args = list(extra_args) + ["--benchmark_filter=^(FirstSkinSwitch|SkinSwitch)/"]
+        report = _run(copy, out, args, env, plan, x, log, prefix=sampled.record_argv(perf_data))
         facts = sampled.profile_facts(perf_data)
         if not facts["frequency"]:
             raise RuntimeError("the profile does not say its sampling rate")
