@@ -59,7 +59,9 @@ AttachResult Attach(const unsigned char* skin, int count) {
   }
   if (skin == nullptr || count < 0) return kAttachBadArguments;
   const std::span file(skin, static_cast<std::size_t>(count));
-  if (const PreparedStylePtr* known = Recent().Find(file)) return ResultOf(PutSkinStyleInForce(*known));
+  if (const PreparedStylePtr* known = Recent().Find(file)) {
+    return ResultOf(PutSkinStyleInForce(*known));
+  }
 
   // Everything needed is taken from the caller's bytes here: the caller frees them as soon as
   // this routine returns.

@@ -37,8 +37,8 @@ class RecentSkins {
   // lent for the call. Throws std::bad_alloc, and then changes nothing.
   void Add(std::span<const std::uint8_t> file, Prepared prepared) {
     if (capacity_ == 0) return;
-    entries_.push_front(
-        Entry{Hash(file), std::vector<std::uint8_t>(file.begin(), file.end()), std::move(prepared)});
+    std::vector<std::uint8_t> copy(file.begin(), file.end());
+    entries_.push_front(Entry{Hash(file), std::move(copy), std::move(prepared)});
     while (entries_.size() > capacity_) entries_.pop_back();
   }
 

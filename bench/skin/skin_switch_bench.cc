@@ -62,7 +62,8 @@ bool TimeOneSwitch(benchmark::State& state, SkinNumber skin) {
   state.counters["call_us"] = Seconds(called - start) * 1e6;
   state.counters["cpu_us"] = cpu * 1e6;
   // CLOCK_MONOTONIC, as perf record -k mono stamps its samples.
-  state.counters["at_ms"] = std::chrono::duration<double, std::milli>(start.time_since_epoch()).count();
+  state.counters["at_ms"] =
+      std::chrono::duration<double, std::milli>(start.time_since_epoch()).count();
   return true;
 }
 
