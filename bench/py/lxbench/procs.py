@@ -85,14 +85,18 @@ def tree_cpu_seconds(leader):
     return sum(cpu_seconds(pid) for pid in session_members(leader))
 
 
+def _threads(pid):
+    """The thread ids of a process; none once it has gone."""
+    try:
+        return [int(t) for t in os.listdir("/proc/%d/task" % pid)]
+    except OSError:
+        return []
+
+
 def thread_switches(pid):
     """{tid: (thread name, voluntary + involuntary context switches)} of one process."""
     result = {}
-    try:
-        tids = [int(t) for t in os.listdir("/proc/%d/task" % pid)]
-    except OSError:
-        return result
-    for tid in tids:
+    for tid in _threads(pid):
         switches = 0
         try:
             with open("/proc/%d/task/%d/status" % (pid, tid)) as f:
@@ -110,11 +114,7 @@ def thread_switches(pid):
 def thread_cpu_seconds(pid):
     """{tid: utime + stime in seconds} of one process's threads."""
     result = {}
-    try:
-        tids = [int(t) for t in os.listdir("/proc/%d/task" % pid)]
-    except OSError:
-        return result
-    for tid in tids:
+    for tid in _threads(pid):
         fields = _stat_fields(pid, tid)
         if fields is not None:
             result[tid] = (int(fields[11]) + int(fields[12])) / float(CLOCK_TICKS)
@@ -125,14 +125,10 @@ def thread_run_nanoseconds(pid):
     """{tid: time on CPU in ns} of a process's threads, from /proc/PID/task/TID/schedstat (the
     scheduler's own count, finer than the clock ticks of /proc/PID/stat)."""
     result = {}
-    try:
-        tids = os.listdir("/proc/%d/task" % pid)
-    except OSError:
-        return result
-    for tid in tids:
+    for tid in _threads(pid):
         try:
-            with open("/proc/%d/task/%s/schedstat" % (pid, tid)) as f:
-                result[int(tid)] = int(f.read().split()[0])
+            with open("/proc/%d/task/%d/schedstat" % (pid, tid)) as f:
+                result[tid] = int(f.read().split()[0])
         except (OSError, ValueError, IndexError):
             continue
     return result
